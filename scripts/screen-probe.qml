@@ -143,9 +143,33 @@ QtObject {
         return ""
     }
 
-    // "x y" of the item's centre in screen pixels, or an error naming why it
-    // cannot be pressed.
+    // Scrolls each scrolling area the item lies in until the item shows
+    // whole (as far as the area is high and wide), as an operator would
+    // before pressing it.
+    function reveal(item) {
+        const into = function(start, size, view, from, length, now) {
+            let to = now
+            if (start + size > to + view)
+                to = start + size - view
+            if (start < to)
+                to = start
+            return Math.max(from, Math.min(to, from + length - view))
+        }
+        for (let a = item.parent; a; a = a.parent) {
+            if (!(a instanceof Flickable) || !a.interactive)
+                continue
+            const r = item.mapToItem(a.contentItem, 0, 0)
+            if (a.contentHeight > a.height)
+                a.contentY = into(r.y, item.height, a.height, a.originY, a.contentHeight, a.contentY)
+            if (a.contentWidth > a.width)
+                a.contentX = into(r.x, item.width, a.width, a.originX, a.contentWidth, a.contentX)
+        }
+    }
+
+    // "x y" of the item's centre in screen pixels, once scrolled into view,
+    // or an error naming why it cannot be pressed.
     function place(item) {
+        reveal(item)
         const why = blocked_(item)
         if (why !== "")
             throw new Error(`'${item.objectName || item}' ist nicht bedienbar: ${why}`)

@@ -57,9 +57,17 @@ for steps_theme in light dark; do
             steps_run_at "$steps_page" $((steps_first + steps_i - 5)) "$steps_i" "$steps_tag"
             [ "$steps_i" = 7 ] || steps_stop "$steps_page"
         done
-        wheel "=p.find('stepFlick', p.stepScreen('$steps_page'))" 15
+        # Beside the scheme the step's column scrolls; where the whole page
+        # scrolls instead (the scheme below the steps), it is scrolled down
+        # to the step's last button.
+        steps_finish="p.find('finishButton', p.stepScreen('$steps_page'))"
+        if holds "p.find('stepFlick', p.stepScreen('$steps_page')).scrollable" "Schritt 7: die Spalte"; then
+            wheel "=p.find('stepFlick', p.stepScreen('$steps_page'))" 15
+        fi
+        probe "(p.reveal($steps_finish), true)" >/dev/null || fail "Schritt 7: 'finishButton' nicht gefunden"
         shot "auto_step7_scrolled_$steps_tag" \
-             "p.runsAt('$steps_page', 'auto7Kochen') && p.find('stepFlick', p.stepScreen('$steps_page')).flickable.atYEnd" \
+             "p.runsAt('$steps_page', 'auto7Kochen') && p.find('stepFlick', p.stepScreen('$steps_page')).flickable.atYEnd
+              && p.inView($steps_finish)" \
              "Schritt 7 läuft, bis zum Ende geblättert"
         stop_program
     done

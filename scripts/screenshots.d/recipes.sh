@@ -63,7 +63,7 @@ stop_program
 
 # Narrower than the breakpoint: one column. The window is made 480 wide.
 EXTRA_ENV="TAVELL_STANDIN_ZONES=4,0 TAVELL_STANDIN_RECIPES=full" start_program recipes_narrow 0 "$SOURCE/py"
-xdotool search --onlyvisible --pid "$APP_PID" | head -n1 | xargs -I{} xdotool windowsize {} 960 1200
+xdotool search --onlyvisible --pid "$APP_PID" | head -n1 | xargs -I{} xdotool windowsize {} 960 $((2 * WIN_H))
 await "p.common.window.width === 480" "das Fenster ist schmal"
 recipes_open
 shot recipes_narrow_light "p.find('recipesPage').oneColumn && p.find('recipesPage').flickable.contentY === 0" \

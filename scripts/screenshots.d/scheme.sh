@@ -10,6 +10,13 @@ SCHEME_RUN_A="p.find('pageAuto1').running && p.find('pageAuto1/statusLine').visi
               && p.find('pageAuto1/statusLine').text === '3: Rasten laufen'
               && p.find('pageAuto1/recipeList').comboBox.displayText === 'Festbier'"
 
+# The condition that a page's scheme is in view; asking it scrolls the page
+# to the scheme where it lies below the steps (a page too narrow for both
+# side by side), again at each ask while the page is still laid out.
+scheme_in_view() {
+    echo "(p.reveal(p.find('$1/schemeArea')), p.inView(p.find('$1/schemeArea')))"
+}
+
 plant_shots() {
     local zones=$1 theme=$2
     local name="plant_${zones/,/_}_$theme"
@@ -17,19 +24,21 @@ plant_shots() {
     [ "$theme" = light ] || dark_theme
     if [ "$zones" = "4,4" ]; then
         shot "${name}_scheme_2x-left" "p.schemeShown('pageAuto1', 0) && p.find('pageAuto1').isCurrent
-                                       && $SCHEME_RUN_A" \
+                                       && $SCHEME_RUN_A && $(scheme_in_view pageAuto1)" \
              "die linke Hälfte der Zwei-Kessel-Anlage, Linie A rastet mit ihrem Rezept"
         press pageAuto1/schemeArea/schemeNext
-        shot "${name}_scheme_2x" "p.schemeShown('pageAuto1', 1) && $SCHEME_RUN_A" \
+        shot "${name}_scheme_2x" "p.schemeShown('pageAuto1', 1) && $SCHEME_RUN_A && $(scheme_in_view pageAuto1)" \
              "die ganze Zwei-Kessel-Anlage, Linie A rastet mit ihrem Rezept"
         press menuAutoB
+        await "p.find('pageAuto2').isCurrent" "die Seite der Linie B ist offen"
         shot "${name}_scheme_2x-right" "p.find('pageAuto2').isCurrent && p.schemeShown('pageAuto2', 0)
+                                        && $(scheme_in_view pageAuto2)
                                         && !p.find('pageAuto2').running
                                         && p.find('pageAuto2/statusLine').text === 'Automatik bereit'
                                         && p.find('pageAuto2/recipeList').comboBox.displayText === 'Festbier'" \
              "die rechte Hälfte der Zwei-Kessel-Anlage, Linie B bereit mit ihrem Rezept"
     else
-        shot "${name}_scheme_1x" "p.schemeShown('pageAuto1', 0) && $SCHEME_RUN_A" \
+        shot "${name}_scheme_1x" "p.schemeShown('pageAuto1', 0) && $SCHEME_RUN_A && $(scheme_in_view pageAuto1)" \
              "die Ein-Kessel-Anlage, Linie A rastet mit ihrem Rezept"
     fi
     settings_tab 6

@@ -6,17 +6,19 @@
 
 simulator_shot() {
     local name=$1 theme=$2 zones=$3
+    # The simulator's window beside the main window: the whole screen.
+    local SHOT_SCREEN=1
     EXTRA_ENV="TAVELL_STANDIN_ZONES=$zones TAVELL_STANDIN_RECIPES=full" \
         EXTRA_INI=$'[python]\nsimulator=1\n[simulator]\nx=700\ny=40' \
         start_program "$name" 0 "$SOURCE/py"
     [ "$theme" = light ] || dark_theme
-    xdotool mousemove 1 1199
+    xdotool mousemove $REST
     local ready="p.find('simulatorLoader').item !== null && p.find('simulatorLoader').item.window.visible
                  && p.schemeShown('pageAuto1', 0)"
     shot "$name" "$ready" "das Simulatorfenster neben dem Automatikbetrieb"
     if [ "$zones" = 4,4 ]; then
         press pageAuto1/schemeArea/schemeNext
-        xdotool mousemove 1 1199
+        xdotool mousemove $REST
         shot "${name}_scheme_2x" "p.schemeShown('pageAuto1', 1)" "die zweite Schemaansicht im Simulatorbetrieb"
     fi
     stop_program

@@ -22,6 +22,10 @@ updates_shots() {
     shot "${tag}_overview" "p.shell.upgradables.length > 0 && p.find('tabUpdates').currentIndex === 0" \
          "die Übersicht mit verfügbaren Updates"
     updates_sub_tab 1
+    # In a narrow window the changelog buttons lie beyond the table's right
+    # edge, and the table builds no cells there: scrolled to its end first.
+    probe "(function(t) { t.contentX = Math.max(0, t.contentWidth - t.width); return true })(p.find('tabAvailable').table.tableView)" \
+        >/dev/null || fail "die Tabelle der verfügbaren Pakete fehlt"
     shot "${tag}_available" "p.find('tabAvailable').table.cellAt(0, 5) !== undefined" "die verfügbaren Pakete"
     press "=p.find('cellButton', p.find('tabAvailable').table.cellAt(0, 5))"
     shot "${tag}_changelog" "p.find('tabAvailable').currentIndex === 1 && p.shell.changelogs.length > 0" \
