@@ -300,7 +300,8 @@ Item {
             TestHooks.setLineRecipeName(1, "Pils <b>x</b>")
             const list = pageA.recipeList
             compare(list.currentIndex, 1)
-            compare(list.comboBox.displayText, "Pils <b>x</b>")
+            // (once the box has taken the width the name needs)
+            tryCompare(list.comboBox, "displayText", "Pils <b>x</b>")
             verify(list.enabled)
             list.comboBox.activated(0)
             compare(scene.recipeRequests, [[Recipes.SetAuto1Name, "Helles"]])
@@ -415,14 +416,14 @@ Item {
             const area = pageA.schemeArea
             const flick = findChild(pageA, "pageFlickable")
             // Wide: beside the steps, as high as the page, nothing scrolls.
-            verify(!pageA.narrow)
+            verify(!pageA.schemeBelow)
             verify(!flick.interactive)
             verify(area.x > pageA.stepView.mapToItem(pageA, pageA.stepView.width, 0).x)
             compare(area.height, pageA.height - 2 * Common.spacing)
             // Narrower than the breakpoint: below them, the page scrolls.
             const page = createTemporaryObject(narrowPage, scene, { width: Common.breakpoint - 1, height: 400 })
             const below = page.schemeArea
-            verify(page.narrow)
+            verify(page.schemeBelow)
             tryVerify(function() { return below.y >= page.stepView.mapToItem(below.parent, 0, page.stepView.height).y })
             const scroller = findChild(page, "pageFlickable")
             // The page's scroll bar has a strip of its own beside the scheme.
@@ -432,6 +433,9 @@ Item {
             verify(below.height > 0)
             verify(scroller.interactive)
             verify(scroller.contentHeight > page.height)
+            // Scrolled to, the scheme shows whole; the bar tells that the page scrolls.
+            verify(below.height <= scroller.height - 2 * Common.spacing + 0.5, `${below.height}`)
+            compare(bar.policy, ScrollBar.AlwaysOn)
         }
 
         // What lies wholly inside the item `frame` shows on screen.
@@ -468,9 +472,14 @@ Item {
             verify(metrics.advanceWidth("Festbier") <= room(recipes) + 0.5, `Festbier: Platz ${room(recipes)}`)
             verify(page.startStopButton.width >= page.startStopButton.implicitWidth - 0.5, `Aktion: ${page.startStopButton.width}`)
 
-            TestHooks.setLineRecipeName(data.line, "Sehr langes Rezept aus der Steuerung ".repeat(4))
+            const longName = "Sehr langes Rezept aus der Steuerung ".repeat(4)
+            TestHooks.setLineRecipeName(data.line, longName)
             waitForRendering(page)
             verify(page.startStopButton.width >= page.startStopButton.implicitWidth - 0.5, `Aktion: ${page.startStopButton.width}`)
+            // The name shows as far as it fits and ends in "…".
+            const shown = recipes.displayText
+            verify(shown.length > 6 && shown.endsWith("…") && longName.startsWith(shown.slice(0, -1)), shown)
+            verify(metrics.advanceWidth(shown) <= room(recipes) + 0.5, `${shown}: Platz ${room(recipes)}`)
             metrics.destroy()
             TestHooks.setLineRecipeName(data.line, "")
             TestHooks.setRecipeNames([])

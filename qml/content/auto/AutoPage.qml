@@ -41,7 +41,10 @@ Page {
     readonly property alias resumeWarning: warning_
 
     readonly property bool isCurrent: SwipeView.isCurrentItem
-    readonly property bool narrow: width < Common.breakpoint
+    // The scheme stands below the steps, and the page scrolls, where the page
+    // is narrower than the breakpoint, or where beside the steps, which keep
+    // the width their boxes need, the scheme would be too small to work.
+    readonly property bool schemeBelow: width < Common.breakpoint || schemeBesideWidth_ < scheme_.minimumWidth
     readonly property bool running: line === 1 ? Auto_.activeA : Auto_.activeB
     readonly property int step: line === 1 ? Auto_.stepA : Auto_.stepB
     readonly property int firstStep: line === 1 ? 0 : Auto_.stepBOffset
@@ -135,11 +138,32 @@ Page {
                 + box.contentItem.rightPadding + 2 * Common.spacing
     }
 
-    // The step box shows its longest entry whole, the recipe box the recipe
-    // chosen. The three boxes share the row equally while it is wide enough;
-    // where it is not, the action box gives way.
+    // The step box shows its longest entry whole, the action box its
+    // button's text, the recipe box the recipe chosen where there is room,
+    // else as much of its name as fits, at least a word's worth.
     readonly property real stepBoxWidth_: boxWidth_(stepList_.comboBox, stepModel)
     readonly property real recipeBoxWidth_: boxWidth_(recipeList_.comboBox, [recipe.name])
+    readonly property real recipeMinWidth_: boxWidth_(recipeList_.comboBox, ["Rezept"])
+    readonly property real actionWidth_: startStop_.implicitWidth + 2 * Common.spacing
+    // The least width of the step area: the three boxes side by side, the
+    // action box with the button's longest text, so that the page keeps its
+    // arrangement as the line starts and ends.
+    readonly property real stepsMinWidth_: stepBoxWidth_ + recipeMinWidth_ + startStop_.widestImplicitWidth
+                                           + 4 * Common.spacing
+    // Beside the steps the scheme is as wide as it is at the page's height,
+    // at most half the page, and no wider than the steps leave.
+    readonly property real schemeBesideWidth_: Math.min(scheme_.widthAt(flick_.height - 2 * Common.spacing),
+                                                        flick_.width / 2,
+                                                        flick_.width - stepsMinWidth_ - 3 * Common.spacing)
+    // The boxes share one row while the step area holds all three; else the
+    // action box goes below the other two, and where even those two do not
+    // fit, each box has a row of its own.
+    readonly property real stepsWidth_: stepsColumn_.width
+    readonly property int boxColumns_: stepsWidth_ >= stepsMinWidth_ - 0.5 ? 3
+                                     : stepsWidth_ >= stepBoxWidth_ + recipeMinWidth_ + Common.spacing - 0.5 ? 2 : 1
+    // What the recipe box's row leaves it.
+    readonly property real recipeRoom_: boxColumns_ === 3 ? stepsWidth_ - stepBoxWidth_ - actionWidth_ - 2 * Common.spacing
+                                      : boxColumns_ === 2 ? stepsWidth_ - stepBoxWidth_ - Common.spacing : stepsWidth_
 
     // A selection box's list is as wide as its longest entry needs.
     function listWidth_(box, entries) {
@@ -180,6 +204,17 @@ Page {
         font: stepList_.comboBox.font
     }
 
+    // The recipe's name as far as the box shows it.
+    TextMetrics {
+        id: recipeName_
+
+        font: recipeList_.comboBox.font
+        text: root.recipe.name
+        elide: root.built_ ? Text.ElideRight : Text.ElideNone
+        elideWidth: root.built_ ? recipeList_.comboBox.contentItem.width - recipeList_.comboBox.contentItem.leftPadding
+                                  - recipeList_.comboBox.contentItem.rightPadding : 0
+    }
+
     Component {
         id: stepDelegate_
 
@@ -205,15 +240,17 @@ Page {
         objectName: "pageFlickable"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: root.narrow ? scheme_.y + scheme_.height + Common.spacing : height
-        interactive: root.narrow
+        contentHeight: root.schemeBelow ? scheme_.y + scheme_.height + Common.spacing : height
+        interactive: root.schemeBelow
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // Shown all the time the page scrolls: the scheme lies out of view.
         ScrollBar.vertical: ScrollBar {
             id: pageBar_
 
-            visible: root.narrow
+            visible: root.schemeBelow
+            policy: root.schemeBelow ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
         ColumnLayout {
@@ -221,10 +258,11 @@ Page {
 
             x: Common.spacing
             y: Common.spacing
-            // Narrow, the page scrolls: its bar keeps a strip of its own.
-            width: root.narrow ? flick_.width - 2 * Common.spacing - pageBar_.width
-                               : flick_.width - scheme_.width - 3 * Common.spacing
-            height: root.narrow ? implicitHeight : flick_.height - 2 * Common.spacing
+            // With the scheme below, the page scrolls: its bar keeps a strip
+            // of its own.
+            width: root.schemeBelow ? flick_.width - 2 * Common.spacing - pageBar_.width
+                                    : flick_.width - scheme_.width - 3 * Common.spacing
+            height: root.schemeBelow ? undefined : flick_.height - 2 * Common.spacing
             spacing: Common.spacing
 
             Label {
@@ -264,10 +302,12 @@ Page {
                 }
             }
 
-            RowLayout {
+            GridLayout {
                 id: boxRow_
 
-                spacing: Common.spacing
+                columns: root.boxColumns_
+                columnSpacing: Common.spacing
+                rowSpacing: Common.spacing
                 Layout.fillWidth: true
                 // The boxes share the row's height; the row keeps its own.
                 Layout.fillHeight: false
@@ -278,7 +318,7 @@ Page {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: root.stepBoxWidth_
-                    Layout.minimumWidth: root.stepBoxWidth_
+                    Layout.minimumWidth: Math.min(root.stepBoxWidth_, root.stepsWidth_)
 
                     MySelectionList {
                         id: stepList_
@@ -309,12 +349,10 @@ Page {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: root.stepBoxWidth_
-                    // As much of the name as the step and action boxes leave
-                    // room for: a long name from outside is cut.
-                    Layout.minimumWidth: Math.min(root.recipeBoxWidth_,
-                                                  Math.max(0, boxRow_.width - root.stepBoxWidth_
-                                                              - actionFrame_.Layout.minimumWidth
-                                                              - 2 * boxRow_.spacing))
+                    // As much of the name as its row leaves room for: a long
+                    // name from outside ends in "…".
+                    Layout.minimumWidth: Math.max(Math.min(root.recipeMinWidth_, root.stepsWidth_),
+                                                  Math.min(root.recipeBoxWidth_, root.recipeRoom_))
 
                     MySelectionList {
                         id: recipeList_
@@ -326,7 +364,7 @@ Page {
                         model: root.recipeNames
                         showsHeld: true
                         heldIndex: root.recipeNames.indexOf(root.recipe.name)
-                        comboBox.displayText: root.recipe.name
+                        comboBox.displayText: recipeName_.elidedText
                         comboBox.delegate: recipeDelegate_
                         enabled: !root.running && !root.recoveryChosen
 
@@ -343,8 +381,8 @@ Page {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: root.stepBoxWidth_
-                    // The start button's text whole.
-                    Layout.minimumWidth: startStop_.implicitWidth + 2 * Common.spacing
+                    Layout.minimumWidth: Math.min(root.actionWidth_, root.stepsWidth_)
+                    Layout.columnSpan: root.boxColumns_ === 2 ? 2 : 1
 
                     MyRectColLayout {
                         anchors.fill: parent
@@ -374,10 +412,10 @@ Page {
                 clip: true
                 currentIndex: root.viewIndex_(root.position)
                 Layout.fillWidth: true
-                Layout.fillHeight: !root.narrow
-                // Below the scheme's area on a narrow page: as high as the
-                // screen shown, at least most of the page.
-                Layout.preferredHeight: root.narrow
+                Layout.fillHeight: !root.schemeBelow
+                // Above the scheme on a scrolling page: as high as the screen
+                // shown, at least most of the page.
+                Layout.preferredHeight: root.schemeBelow
                                         ? Math.max(flick_.height * 0.8,
                                                    currentItem ? currentItem.implicitHeight : 0)
                                         : -1
@@ -402,12 +440,12 @@ Page {
             objectName: "schemeArea"
             forms: root.forms_
             shown: root.isCurrent
-            fitHeight: !root.narrow
-            x: root.narrow ? Common.spacing : flick_.width - width - Common.spacing
-            y: root.narrow ? stepsColumn_.y + stepsColumn_.height + Common.spacing : Common.spacing
-            width: root.narrow ? flick_.width - 2 * Common.spacing - pageBar_.width
-                               : Math.min(implicitWidth, flick_.width / 2)
-            height: root.narrow ? implicitHeight : flick_.height - 2 * Common.spacing
+            x: root.schemeBelow ? Common.spacing : flick_.width - width - Common.spacing
+            y: root.schemeBelow ? stepsColumn_.y + stepsColumn_.height + Common.spacing : Common.spacing
+            width: root.schemeBelow ? flick_.width - 2 * Common.spacing - pageBar_.width : root.schemeBesideWidth_
+            // Below the steps no higher than the page: scrolled to, it shows whole.
+            height: root.schemeBelow ? Math.min(implicitHeight, flick_.height - 2 * Common.spacing)
+                                     : flick_.height - 2 * Common.spacing
         }
     }
 

@@ -8,10 +8,18 @@ MyGreenRedCheckButton {
 
     property int number: 1
     property bool done: false
+    // The width its longer text needs.
+    readonly property alias widestImplicitWidth: widest_.buttonWidth
 
     objectName: "hopButton"
     active: done
     text: done ? "erledigt" : "ausstehend"
 
     onClicked: Auto_.toPy(Auto_.SetHopfengabe, number)
+
+    WidestText {
+        id: widest_
+        button: root
+        texts: ["erledigt", "ausstehend"]
+    }
 }

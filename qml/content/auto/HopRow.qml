@@ -16,9 +16,16 @@ Rectangle {
     property bool done: false
     property bool buttonEnabled: false
     property string comment: ""
-    // Shares of the width the table's header uses too.
+    // Shares of the width of the first two columns.
     property real col1: 0.35
     property real col2: 0.3
+    // The widths of the three columns, which the table's header uses too:
+    // the done button keeps its whole text, the first two share the rest.
+    readonly property var columnWidths: {
+        const done = Math.max((1 - col1 - col2) * inner_, button_.widestImplicitWidth)
+        const rest = Math.max(0, inner_ - done)
+        return [rest * col1 / (col1 + col2), rest * col2 / (col1 + col2), done]
+    }
 
     readonly property real inner_: width - 2 * Common.spacing - 2 * grid_.columnSpacing
 
@@ -40,7 +47,7 @@ Rectangle {
 
         ColumnLayout {
             spacing: 0
-            Layout.preferredWidth: root.col1 * root.inner_
+            Layout.preferredWidth: root.columnWidths[0]
             Layout.fillWidth: true
 
             Label {
@@ -70,15 +77,17 @@ Rectangle {
             font.pointSize: root.large ? Common.hSize1 : Common.fSize
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            Layout.preferredWidth: root.col2 * root.inner_
+            Layout.preferredWidth: root.columnWidths[1]
             Layout.fillWidth: true
         }
 
         HopButton {
+            id: button_
+
             number: root.number
             done: root.done
             enabled: root.buttonEnabled
-            Layout.preferredWidth: (1 - root.col1 - root.col2) * root.inner_
+            Layout.preferredWidth: root.columnWidths[2]
             Layout.fillWidth: true
         }
 

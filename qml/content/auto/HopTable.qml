@@ -41,21 +41,25 @@ ColumnLayout {
         Layout.rightMargin: Common.spacing
 
         Repeater {
-            model: [["Hopfentimer Nr.", 0.35], ["verbleibend", 0.3], ["erledigt", 0.35]]
+            model: ["Hopfentimer Nr.", "verbleibend", "erledigt"]
 
             Label {
-                text: modelData[0]
+                text: modelData
                 color: Common.fg1
                 font.bold: true
                 horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignHCenter
                 elide: Text.ElideRight
-                Layout.preferredWidth: modelData[1] * header_.inner_
+                // Over the rows' columns.
+                Layout.preferredWidth: rows_.count > 0 && rows_.itemAt(0) ? rows_.itemAt(0).columnWidths[index]
+                                                                          : header_.inner_ / 3
                 Layout.fillWidth: true
             }
         }
     }
 
     Repeater {
+        id: rows_
+
         objectName: "hopRows"
         model: root.recipe ? Math.max(0, Math.min(5, root.recipe.hopfenN)) : 0
 

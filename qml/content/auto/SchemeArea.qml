@@ -12,15 +12,15 @@ Item {
 
     // Forms of the scheme views, e.g. ["1x"] or ["2x-left", "2x"].
     property var forms: ["1x"]
-    // Fit the scheme to the area's height (beside the steps) or to its width
-    // (below them, the page scrolls).
-    property bool fitHeight: true
     // Whether the area is on screen: views are built only then.
     property bool shown: true
 
     readonly property alias currentIndex: view_.currentIndex
     readonly property alias count: view_.count
     readonly property alias view: view_
+    // The least width at which the scheme's buttons can still be worked by
+    // touch: four tenths of the pictures' size.
+    readonly property real minimumWidth: 0.4 * Forms.height * aspect_
     // Width over height of the widest form: paging between the views keeps
     // the area's size, so what stands beside it does not reflow.
     readonly property real aspect_: Forms.widestAspect(forms)
@@ -29,10 +29,14 @@ Item {
     // own height, so that the gear covers nothing of the scheme.
     readonly property real pagerHeight_: pager_.visible ? pager_.implicitHeight : Common.cornerButtonHeight
 
-    // Beside the steps the area is as wide as the scheme needs at its height;
-    // below them, as high as the scheme needs at its width.
-    implicitWidth: fitHeight ? Math.max(0, height - pagerHeight_) * aspect_ : 0
-    implicitHeight: fitHeight ? 0 : width / aspect_ + pagerHeight_
+    // As high as the scheme needs at the area's width (below the steps).
+    implicitHeight: width / aspect_ + pagerHeight_
+
+    // The width the scheme needs when the area is `areaHeight` high (beside
+    // the steps).
+    function widthAt(areaHeight) {
+        return Math.max(0, areaHeight - pagerHeight_) * aspect_
+    }
 
     function showView(index) {
         view_.currentIndex = Math.max(0, Math.min(index, view_.count - 1))

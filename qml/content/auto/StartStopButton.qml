@@ -20,6 +20,8 @@ MyGreenDelayButton {
     // On a three-vessel plant line B finishes the run, never line A.
     readonly property bool mayFinish: line === 2 || !Common.isSpecial
     readonly property bool finished: mayFinish && running && Auto_.waitForAckn
+    // The width the longest of its texts needs, whatever it shows now.
+    readonly property alias widestImplicitWidth: widest_.buttonWidth
 
     readonly property color green_: Common.colorOk
     readonly property color red_: Common.colorNegative
@@ -75,6 +77,13 @@ MyGreenDelayButton {
             }
         }
     ]
+
+    WidestText {
+        id: widest_
+        button: root
+        // The texts of its states.
+        texts: ["Start", "Abbrechen", "Abschließen"]
+    }
 
     SequentialAnimation {
         objectName: "blink"
