@@ -149,9 +149,20 @@ Item {
                 faults = check.faults(top)
             }
             verify(faults.length === 0, `${what}:\n  ${faults.join("\n  ")}`)
+            if (top.schemeArea !== undefined)
+                verifySchemeHittable(top, what)
             // Layouts that keep changing each other's size give up after two passes.
             verify(!TestHooks.logged("Qt Quick Layouts: Polish loop detected. Aborting after two iterations."),
                    `${what}: die Anordnung kommt nicht zur Ruhe`)
+        }
+
+        // The scheme's buttons stay large enough for a fingertip (20 x 20).
+        function verifySchemeHittable(page, what) {
+            const small = check.controls(page.schemeArea).filter(function(c) {
+                const r = check.bounds(c)
+                return c.objectName === "clickArea" && (r.w < 20 || r.h < 20)
+            })
+            verify(small.length === 0, `${what}: ${small.map(check.describe).join(", ")} zu klein`)
         }
 
         function resize(size) {
