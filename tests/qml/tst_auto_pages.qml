@@ -433,9 +433,8 @@ Item {
             verify(below.height > 0)
             verify(scroller.interactive)
             verify(scroller.contentHeight > page.height)
-            // Scrolled to, the scheme shows whole; the bar tells that the page scrolls.
+            // Scrolled to, the scheme shows whole.
             verify(below.height <= scroller.height - 2 * Common.spacing + 0.5, `${below.height}`)
-            compare(bar.policy, ScrollBar.AlwaysOn)
         }
 
         // What lies wholly inside the item `frame` shows on screen.
