@@ -233,27 +233,51 @@ def start_xvfb():
     return xvfb, ":" + number
 
 
+def start_managed_display():
+    """Xvfb with a window manager in charge: (xvfb, wm, display name, ""), or
+    three Nones and why the window manager did not take the screen."""
+    xvfb, name = start_xvfb()
+    env = {**os.environ, "DISPLAY": name}
+    with tempfile.TemporaryFile() as errors:
+        wm = subprocess.Popen([*DIES_WITH_TEST, "matchbox-window-manager", "-use_titlebar", "no"], env=env,
+                              stdout=subprocess.DEVNULL, stderr=errors)
+        # The tests ask the window manager (through wmctrl) to close windows or
+        # show them full screen: it must be in charge before a test begins. It is
+        # once it announces itself on the root window, which `wmctrl -m` reads.
+        deadline = time.monotonic() + scaled(10)
+        while subprocess.run(["/usr/bin/wmctrl", "-m"], env=env, capture_output=True).returncode != 0:
+            if wm.poll() is not None or time.monotonic() > deadline:
+                stop_processes(wm, xvfb)
+                errors.seek(0)
+                said = errors.read().decode(errors="replace").strip()
+                return None, None, None, f"on {name}, exit status {wm.returncode}: {said}"
+            time.sleep(0.05)
+    return xvfb, wm, name, ""
+
+
+def stop_processes(*processes):
+    for process in processes:
+        process.kill()
+    for process in processes:
+        process.wait()
+
+
 @pytest.fixture
 def display():
     """An X server with a window manager, so windows can be closed as an operator would."""
     if not shutil.which("Xvfb") or not shutil.which("matchbox-window-manager"):
         pytest.fail("Xvfb and matchbox-window-manager are needed (scripts/setup installs them)")
-    xvfb, name = start_xvfb()
-    env = {**os.environ, "DISPLAY": name}
-    wm = subprocess.Popen([*DIES_WITH_TEST, "matchbox-window-manager", "-use_titlebar", "no"], env=env,
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # The tests ask the window manager (through wmctrl) to close windows or
-    # show them full screen: it must be in charge before a test begins. It is
-    # once it announces itself on the root window, which `wmctrl -m` reads.
+    # Beside a machine-filling load the window manager once gave up at once
+    # on a fresh server (exit status 1): it gets a new server, twice at most.
+    reasons = []
+    for _ in range(3):
+        xvfb, wm, name, reason = start_managed_display()
+        if xvfb:
+            break
+        reasons.append(reason)
+    else:
+        pytest.fail("the window manager did not take the screen (" + "; ".join(reasons) + ")")
     try:
-        deadline = time.monotonic() + scaled(10)
-        while subprocess.run(["/usr/bin/wmctrl", "-m"], env=env, capture_output=True).returncode != 0:
-            if wm.poll() is not None or time.monotonic() > deadline:
-                pytest.fail(f"the window manager did not take the screen {name} (exit status {wm.poll()})")
-            time.sleep(0.05)
         yield name
     finally:
-        wm.kill()
-        xvfb.kill()
-        wm.wait()
-        xvfb.wait()
+        stop_processes(wm, xvfb)
