@@ -87,6 +87,17 @@ class Running:
             time.sleep(0.05)
         return any(text in line for line in getattr(self, stream))
 
+    def ended(self):
+        """None while the program runs; once it has ended, how (exit status or
+        signal) and its last lines, for a failure message."""
+        code = self.proc.poll()
+        if code is None:
+            return None
+        for t in self._threads:
+            t.join(timeout=5)
+        how = f"signal {signal.Signals(-code).name}" if code < 0 else f"exit status {code}"
+        return "\n".join([f"the program has ended ({how}); its last lines:", *self.out[-5:], *self.err[-40:]])
+
     def finish(self, timeout=30):
         code = self.proc.wait(timeout=scaled(timeout))
         for t in self._threads:
@@ -217,9 +228,15 @@ def start(home):
         try:
             yield _start
         finally:
+            # A program that aborted (a failed assertion, or a sanitizer
+            # runtime after a fatal error) fails its test, even one that was
+            # done with it.
+            aborted = [run.ended() for run in started if run.proc.poll() == -signal.SIGABRT]
             for run in started:
                 run.kill()
             remove_stale_socket()
+            if aborted:
+                pytest.fail(aborted[0])
 
 
 def start_xvfb():

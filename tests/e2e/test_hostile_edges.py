@@ -193,15 +193,21 @@ def settled_file_count(pid, quiet=1.0, timeout=15.0):
 def test_idle_clients_beyond_the_file_limit_cannot_take_the_socket(start, home):
     extra = {}
     if CHECKING_BUILD:
-        # Without a file left the sanitizer's vptr check reports sound objects:
-        # it goes on after a report, and every report but that one fails below
-        # (reason at scripts/asan-check, unexcused_reports).
+        # Without a file left the sanitizer's vptr check reports sound objects
+        # whose type it has not checked before: it goes on after a report,
+        # and every report but that one fails below (reason at
+        # scripts/asan-check, unexcused_reports).
         extra["UBSAN_OPTIONS"] = os.environ.get("UBSAN_OPTIONS", "") + ":halt_on_error=0"
     run = start(env=offscreen(home, **extra))
     clients = []
     try:
         assert run.wait_for(CONSTRUCTED, stream="out"), "\n".join(run.err)
         assert run.wait_for("controller: action_from_cpp(<ActionEnum.GuiReady: 0>)"), "\n".join(run.err)
+        # One command first, as any session has sent by then: the socket code
+        # has made its type checks while files were free, and the checking
+        # build's runtime, which keeps what it has checked, need not read a
+        # vtable again while none is free (reason at scripts/asan-check).
+        assert send(b"fullscreen 0") == b"", "\n".join(run.err)
         # A few files more than the program holds once its start-up has
         # settled (the keyboard and the scheme picture come after the first
         # frame; a thread started without a file left would abort in GLib).
@@ -212,7 +218,8 @@ def test_idle_clients_beyond_the_file_limit_cannot_take_the_socket(start, home):
         lost = "Der Befehls-Socket hört nicht mehr zu"
         deadline = time.monotonic() + scaled(20)
         while not [line for line in run.err if lost in line]:
-            assert time.monotonic() < deadline and run.proc.poll() is None, "\n".join(run.err)
+            assert run.ended() is None, run.ended()
+            assert time.monotonic() < deadline, "\n".join(run.err)
             client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
             client.settimeout(0.5)
             try:
@@ -227,6 +234,7 @@ def test_idle_clients_beyond_the_file_limit_cannot_take_the_socket(start, home):
                 assert send(b"fullscreen 0", timeout=2) == b""
                 break
             except OSError:
+                assert run.ended() is None, run.ended()
                 assert time.monotonic() < deadline, "\n".join(run.err)
                 time.sleep(0.5)
         for client in clients:
