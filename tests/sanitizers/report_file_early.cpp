@@ -1,11 +1,11 @@
-// Checking builds only: the sanitizer runtime opens its report file (the
-// log_path that scripts/asan-check and scripts/tsan-check give it) only when
-// it first has something to say. A process that has used up its files by
-// then cannot open it: the runtime writes no more than "Can't open file" to
-// standard error and ends the process, the report lost. Asking for the file's
-// path opens it at start-up, while files are free, and the runtime keeps it
-// open for the rest of the process (a forked child opens its own at its first
-// report). An empty file is judged as no report.
+// AddressSanitizer build only: the runtime opens its report file (the
+// log_path that scripts/asan-check gives it) only when it first has something
+// to say. A process that has used up its files by then cannot open it: the
+// runtime writes no more than "Can't open file" to standard error and ends
+// the process, the report lost. Asking for the file's path opens it at
+// start-up, while files are free, and the runtime keeps it open for the rest
+// of the process (a forked child opens its own at its first report). An empty
+// file is judged as no report.
 //
 // UBSan's runtime starts at its first report and hands its log_path to
 // ASan's runtime, which closes the file then and opens it again when it next
