@@ -69,6 +69,42 @@ def test_c_library_sources_are_not_the_program():
     assert verdicts(report) == [True]
 
 
+FC = "/lib/x86_64-linux-gnu/libfontconfig.so.1"
+EXPAT = "/lib/x86_64-linux-gnu/libexpat.so.1"
+
+
+def fontconfig_leak(*outer, parse=f"in XML_ParseBuffer ({EXPAT}+0x87fd)", inner=4):
+    """fontconfig's lost complaint text as ASan writes it (its frames and
+    expat's inner ones without names), with `outer` frames beyond the parse."""
+    frames = [f"({FC}+0x28421)", f"({FC}+0x284c7)", f"({FC}+0x2b522)", f"({FC}+0x2bf75)"][:inner]
+    if parse:
+        frames += [f"({EXPAT}+0xd54d)", f"({EXPAT}+0xf373)", parse]
+    body = "".join(f"    #{i + 1} 0x7f{i:02d}{'  ' if f.startswith('(') else ' '}{f}\n"
+                   for i, f in enumerate(frames + list(outer)))
+    return ("Direct leak of 192 byte(s) in 1 object(s) allocated from:\n" + MALLOC + body)
+
+
+def test_fontconfig_leak_while_parsing_its_configuration_is_accepted_and_no_more():
+    # The record cut inside the nested parse, as at the default depth.
+    assert verdicts(fontconfig_leak(f"({FC}+0x2aeb1)", f"({FC}+0x2b618)")) == [True]
+    # Cut before the parse: a frame of ours could lie in the missing part.
+    assert verdicts(fontconfig_leak(parse=None, inner=3)) == [False]
+    # fontconfig allocating for our code that called it, as the application
+    # is torn down, and our own allocation there.
+    teardown = ["in QGuiApplicationPrivate::~QGuiApplicationPrivate() (/lib/x86_64-linux-gnu/libQt5Gui.so.5+0x1)",
+                f"in main {ROOT}/tests/qt/src/raspi/py_qt/tst_qt2py_conversion.cpp:140",
+                "in __libc_start_main_impl ../csu/libc-start.c:360"]
+    ours = f"in Gui::~Gui() {ROOT}/qt/src/raspi/py_qt/gui.cpp:30"
+    assert verdicts(fontconfig_leak(ours, *teardown, parse=None)) == [False]
+    assert verdicts(leak(ours, *teardown, head=MALLOC)) == [False]
+    # Expat's parse run by another library or by us, and our handler in it.
+    assert verdicts(fontconfig_leak("(/lib/x86_64-linux-gnu/libpython3.11.so.1.0+0x1)")) == [False]
+    assert verdicts(fontconfig_leak(ours)) == [False]
+    handler = f"in Parser::onEnd() {ROOT}/qt/src/raspi/parser.cpp:3"
+    assert verdicts(leak(f"({FC}+0x28421)", handler, f"({EXPAT}+0xd54d)", f"in XML_ParseBuffer ({EXPAT}+0x87fd)",
+                         f"({FC}+0x2aeb1)", head=MALLOC)) == [False]
+
+
 def test_memory_errors_and_undefined_behaviour_always_fail():
     assert verdicts("==1==ERROR: AddressSanitizer: heap-use-after-free on address 0x6\n") == [False]
     assert verdicts("values.cpp:3:5: runtime error: signed integer overflow\n") == [False]
