@@ -9,6 +9,7 @@ import os
 import resource
 import signal
 import socket
+import statistics
 import subprocess
 import sys
 import threading
@@ -403,19 +404,24 @@ def test_a_full_updates_console_costs_what_an_empty_one_does(start, home, tmp_pa
     # Batch 1 fills the console to its 5,000 lines; from then on every line
     # that comes pushes one out. Pushing out must not make a line dearer:
     # the screen's processor time per batch stays near the first batch's, and
-    # the screen answers throughout. The least of three runs per batch, as
-    # other programs on a busy machine only ever add to a run's time.
+    # the screen answers throughout. A batch's cost wanders between runs (0.25
+    # to 0.8 s seen for the same work: how many edits the lines arrive in
+    # follows the writer's pace), while a full console paying for its length
+    # on every line costs 12 to 30 times the first batch in every run, and
+    # freezes the screen for seconds. So each run is judged whole, the usual
+    # full batch (the median of four) against its own first batch and its
+    # longest wait, and the verdict is the run that came out best: noise
+    # spoils some runs, the fault every one.
     runs = 1 if CHECKING_BUILD else 3
-    results = []
-    for n in range(runs):
-        results.append(console_batches(start, home, str(tmp_path / f"go-{n}-")))
-    costs = [min(run[n] for run, _ in results) for n in range(5)]
-    longest = max(waits for _, waits in results)
-    print("console:", [round(c, 3) for c in costs], "s per batch, longest wait", round(longest, 2), "s")
+    results = [console_batches(start, home, str(tmp_path / f"go-{n}-")) for n in range(runs)]
+    growth = min(statistics.median(costs[1:]) / costs[0] for costs, _ in results)
+    longest = min(waits for _, waits in results)
+    print("console:", [[round(c, 3) for c in costs] for costs, _ in results], "s per batch; full against first",
+          round(growth, 2), "times; longest wait", [round(waits, 2) for _, waits in results], "s")
     # The checking build runs the same lines for its own reports: text layout
     # there costs fifteen to thirty times what it does in the program (3 to
     # 9 s a batch), beyond its time factor, so what the screen costs is judged
     # in the program's own build.
     if not CHECKING_BUILD:
         assert longest < 1.5
-        assert max(costs[1:]) <= 1.5 * costs[0], costs
+        assert growth <= 4, growth
