@@ -7,7 +7,9 @@ import contextlib
 import json
 import os
 import re
+import shutil
 import subprocess
+import tempfile
 import time
 
 from conftest import CONSTRUCTED, DESTRUCTED, DIES_WITH_TEST, QUIT_WAIT, SOURCE, offscreen, scaled, send
@@ -41,10 +43,14 @@ def dialog_reports(run, who):
 
 
 @contextlib.contextmanager
-def screen_probe(directory):
+def screen_probe():
     """scripts/screen-probe, waiting for the program to connect: yields the
     program's argument that connects it and a function that evaluates a QML
-    expression in the running program (see scripts/screen-probe)."""
+    expression in the running program (see scripts/screen-probe). Its two
+    sockets lie in a folder of their own in /tmp, where the program's command
+    socket lies too: a socket's path has room for 107 bytes, which a folder
+    under a long TMPDIR can take up."""
+    directory = tempfile.mkdtemp(prefix="tavell-probe-", dir="/tmp")
     probe = os.path.join(SOURCE, "scripts", "screen-probe")
     debug, control = os.path.join(directory, "debug"), os.path.join(directory, "probe")
     server = subprocess.Popen([*DIES_WITH_TEST, probe, "serve", debug, control],
@@ -64,6 +70,7 @@ def screen_probe(directory):
     finally:
         server.kill()
         server.wait()
+        shutil.rmtree(directory, ignore_errors=True)
 
 
 def quit_cleanly(run):
@@ -134,7 +141,7 @@ def test_unknown_option_shows_the_warning_dialog(start, home):
     # still reads German inside the warning.
     run = None
     try:
-        with screen_probe(home) as (debugger, ask):
+        with screen_probe() as (debugger, ask):
             run = start("--gibtsnicht", debugger, env=offscreen(home, LANG="C", LC_ALL="C"))
             assert run.wait_for("controller: gui_value_from_cpp(<GuiEnum.DialogData"), "\n".join(run.err)
             # One dialog, set up once, after the controller heard GuiReady.
