@@ -407,7 +407,7 @@ def test_a_full_updates_console_costs_what_an_empty_one_does(start, home, tmp_pa
     # the screen answers throughout. A batch's cost wanders between runs (0.25
     # to 0.8 s seen for the same work: how many edits the lines arrive in
     # follows the writer's pace), while a full console paying for its length
-    # on every line costs 12 to 30 times the first batch in every run, and
+    # on every line costs 13 to 23 times the first batch in every run, and
     # freezes the screen for seconds. So each run is judged whole, the usual
     # full batch (the median of four) against its own first batch and its
     # longest wait, and the verdict is the run that came out best: noise
