@@ -6,12 +6,45 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
+#include <QThread>
+
+#include <atomic>
 
 #include "message_handler.h"
+
+namespace detail {
+
+// Qt Test's own message handler reads the current test function's name and
+// data tag, which the test thread changes between test functions without a
+// lock: a line the Python worker logged at that moment crashed a test on a
+// busy machine (inside QTestPrivate::generateTestIdentifier). Lines of other
+// threads therefore go to the program's own handler, which any thread may
+// call; the test thread's lines still reach Qt Test's (its log,
+// QTest::ignoreMessage).
+inline std::atomic<QtMessageHandler> &qtestMessageHandler()
+{
+    static std::atomic<QtMessageHandler> handler{nullptr};
+    return handler;
+}
+
+inline void routeMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    const QtMessageHandler qtest = qtestMessageHandler().load();
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (qtest && app && QThread::currentThread() == app->thread())
+        qtest(type, context, text);
+    else
+        messageHandler(type, context, text);
+}
+
+} // namespace detail
 
 inline void initTestApp()
 {
     uptimeTimer.start();
+    const QtMessageHandler previous = qInstallMessageHandler(&detail::routeMessage);
+    if (previous != &detail::routeMessage)
+        detail::qtestMessageHandler().store(previous);
     QCoreApplication::setOrganizationName(QStringLiteral("TavellGmbH"));
     QCoreApplication::setApplicationName(QStringLiteral("Zentorix"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
